@@ -2,7 +2,7 @@
 # Sourced by the other scripts. Moves to the project's root. All messages go to standard error.
 
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+CDPATH='' cd -- "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # has PACKAGE: whether what the Debian package provides is here.
 has() {
