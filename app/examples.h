@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <deque>
 #include <vector>
 
 #include "common/csv_table.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
+#include <deque>
 #include <string_view>
 #include <vector>
 

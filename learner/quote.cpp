@@ -47,6 +47,7 @@ void escapeChar(std::string& out, char32_t c, char next) {
 std::string quoteString(std::string_view text) {
   std::string out = "\"";
   while (!text.empty()) {
+    stopIfInterrupted();
     const std::string_view plain(text.begin(), std::ranges::find_if_not(text, standsForItself));
     out += plain;
     text.remove_prefix(plain.size());
@@ -63,7 +64,6 @@ std::string quoteString(std::string_view text) {
 StringList quoteStrings(const StringList& strings) {
   StringList quoted;
   for (Symbol symbol = 0; symbol < strings.size(); ++symbol) {
-    stopIfInterrupted();
     quoted.add(quoteString(strings[symbol]));
   }
   return quoted;
