@@ -69,6 +69,7 @@ TEST(CsvText, NumbersDistinctFieldsInCodePointOrder) {
   std::vector<std::string> fields{"z", "B", "\u00E9", "\uFFFD", "\U00010000"};
   for (std::size_t size = 0; size < 20; ++size) {
     fields.emplace_back(size, '\0');
+    fields.emplace_back(size, 'a');
     for (std::size_t odd = 0; odd < size; ++odd) {
       fields.emplace_back(size, 'a').at(odd) = 'c';
     }

@@ -52,11 +52,11 @@ void limit(int resource, rlim_t value) {
 
 // Starts the process on a pipe of one page, so that writes come up short, and gives its reading end
 // once a write has blocked.
-int startBlockedOnPipe(Process& process) {
+int startBlockedOnPipe(Process& process, std::string_view input = largeInput) {
   std::array<int, 2> ends{};
   EXPECT_EQ(pipe2(ends.data(), O_CLOEXEC), 0);
   fcntl(ends[1], F_SETPIPE_SZ, 1);
-  process.writeInput(largeInput);
+  process.writeInput(input);
   process.start([&] { dup2(ends[1], STDOUT_FILENO); });
   close(ends[1]);
   process.awaitBlocked();
@@ -118,7 +118,8 @@ TEST(Endings, TheLocaleDecidesTheDecoding) {
     Ending ending;
   };
   const std::vector<Case> cases{
-      {"en_US", "ISO-8859-1", "\xE9,\xA4", success("\u00E9,\u00A4")},
+      {"en_US", "ISO-8859-15", "\xE9," + repeat("\xA4", 70000),
+       success("\u00E9," + repeat("\u20AC", 70000))},
       {"ja_JP", "EUC-JP", "x," + repeat("\xA4\xA2-", 50000),
        success("x," + repeat("\u3042-", 50000))},
       {"he_IL", "CP1255", "x,\xE0", success("x,\u05D0")},
@@ -192,7 +193,7 @@ TEST(Endings, DeepTreeOnASmallStack) {
 TEST(Interrupt, InABlockedRead) {
   Process process;
   ASSERT_EQ(mkfifo(process.inputPath().c_str(), S_IRUSR | S_IWUSR), 0);
-  process.start();
+  process.start([] { std::signal(SIGINT, SIG_IGN); });
   const int writer = open(process.inputPath().c_str(), O_WRONLY);
   process.awaitBlocked();
   process.interrupt();
@@ -211,6 +212,15 @@ TEST(Interrupt, InABlockedWriteNeitherRepeatsNorDrops) {
   EXPECT_GE(output.size(), bufferSize);
   EXPECT_LT(output.size(), 100000);
   EXPECT_EQ(unfinishedSize(output) % pieceSize, 0);
+}
+
+TEST(Interrupt, InTheLastFlushIsNoSuccess) {
+  const std::string input = std::string(3000, 'a') + ",x";
+  Process process;
+  const int reader = startBlockedOnPipe(process, input);
+  process.interrupt();
+  EXPECT_EQ(drain(reader), reportOf(input).output);
+  EXPECT_EQ(process.finish(), Ending{-SIGINT});
 }
 
 TEST(Interrupt, ASecondOneDoesNotWaitForTheReader) {
